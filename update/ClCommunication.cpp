@@ -2,7 +2,10 @@
 
 #include "TovuUpdateLog.h"
 
+#include <QAuthenticator>
 #include <QCoreApplication>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
@@ -31,6 +34,14 @@ void ClCommunication::get(const QUrl& clUrl, qint64 llMax)
     if (clUrl.toString().left(5).toLower() == QLatin1String("https"))
         clRequest.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     qCDebug(lcTovuUpdate) << "GET" << clUrl;
+    if (bDesktopProxy) {
+        // The desktop's proxy for this address (http_proxy, https_proxy and no_proxy, or
+        // the desktop's own settings), asked here rather than through Qt's application
+        // proxy, which never proxies a loopback address: a proxy the user set is used as
+        // curl and apt would use it.
+        const QList<QNetworkProxy> lstProxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(clUrl));
+        clManager.setProxy(lstProxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy)));
+    }
 
     pclReply = clManager.get(clRequest);
     connect(pclReply, &QNetworkReply::readyRead, this, &ClCommunication::slotReadyRead);
@@ -43,13 +54,17 @@ void ClCommunication::get(const QUrl& clUrl, qint64 llMax)
 
 void ClCommunication::setProxy(const QNetworkProxy& clProxy)
 {
-    if (!clProxy.hostName().isEmpty())
+    if (!clProxy.hostName().isEmpty()) {
+        bDesktopProxy = false;
         clManager.setProxy(clProxy);
+    }
 }
 
 void ClCommunication::clearProxy()
 {
-    clManager.setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    // No proxy of the tool's own: the desktop's, looked up for each address (get()).
+    bDesktopProxy = true;
+    clManager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
 QByteArray ClCommunication::takeData()
@@ -86,9 +101,22 @@ void ClCommunication::slotAuthentication(QNetworkReply*, QAuthenticator*)
     // No credentials for the update server: the reply then fails with its own error.
 }
 
-void ClCommunication::slotProxyAuthentication(const QNetworkProxy&, QAuthenticator*)
+void ClCommunication::slotProxyAuthentication(const QNetworkProxy& clProxy, QAuthenticator* pclAuthenticator)
 {
-    // Proxy credentials come only from the settings file, with the proxy itself.
+    // The settings file's credentials come with its proxy. The desktop's proxy may carry
+    // its own in its address (http://user:password@host:port/), which the system's proxy
+    // lookup leaves out: they are given once, to that proxy only; refused, the reply fails.
+    if (pclAuthenticator == nullptr || !pclAuthenticator->user().isEmpty())
+        return;
+    for (const char* pszVariable : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"}) {
+        const QUrl clUrl(QString::fromLocal8Bit(qgetenv(pszVariable)));
+        if (clUrl.isValid() && !clUrl.userName().isEmpty() && clUrl.host() == clProxy.hostName()
+            && clUrl.port(-1) == int(clProxy.port())) {
+            pclAuthenticator->setUser(clUrl.userName());
+            pclAuthenticator->setPassword(clUrl.password());
+            return;
+        }
+    }
 }
 
 void ClCommunication::slotReadyRead()

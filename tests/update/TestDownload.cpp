@@ -329,6 +329,8 @@ void TestDownload::proxyFromSettingsFile()
         QByteArray clProxy;
         bool bPasses;
         bool bViaProxy;
+        // The desktop's proxy, as the environment gives it ("" none).
+        QByteArray clEnvironment = QByteArray();
     } aCases[] = {
         // "czNjcjN0" is "s3cr3t" in Base64.
         {"Base64 password",
@@ -345,8 +347,18 @@ void TestDownload::proxyFromSettingsFile()
          true, false},
         // The same long-lived controller goes direct once the file switches the proxy off.
         {"proxy off", "<use>false</use>" + clAt, true, false},
+        // Without a proxy of its own the tool takes the desktop's, and its own one wins.
+        {"desktop's proxy", "<use>false</use>", true, true,
+         "http://alice:s3cr3t@127.0.0.1:" + QByteArray::number(usPort) + "/"},
+        {"file's proxy over the desktop's",
+         "<use>true</use>" + clAt + clAlice + "<password>s3cr3t</password></authorization>", true, true,
+         "http://127.0.0.1:9/"},
     };
     for (const auto& stCase : aCases) {
+        if (stCase.clEnvironment.isEmpty())
+            qunsetenv("http_proxy");
+        else
+            qputenv("http_proxy", stCase.clEnvironment);
         pclSuccess->clear();
         pclError->clear();
         const qsizetype lFirst = pclServer->requests().size();
@@ -359,6 +371,7 @@ void TestDownload::proxyFromSettingsFile()
         for (qsizetype i = lFirst; i < pclServer->requests().size(); ++i)
             QVERIFY2(pclServer->requests().at(i).clHeaders.contains("tinyproxy") == stCase.bViaProxy, stCase.pszCase);
     }
+    qunsetenv("http_proxy");
     clProxy.terminate();
     clProxy.waitForFinished(3000);
 }
